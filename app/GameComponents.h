@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every component type the scenes may name.
+void RegisterGameComponents();

@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev rapidjson-dev libcurl4-openssl-dev libssl-dev
   librsvg2-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth mono-mcs mono-runtime
+  xvfb xauth xdg-utils mono-mcs mono-runtime
 )
 
 if [ "$(id -u)" -eq 0 ]; then

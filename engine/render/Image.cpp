@@ -135,12 +135,6 @@ bool SvgSize(const std::string& path, double& width, double& height) {
   return h && IntrinsicSize(h.get(), width, height);
 }
 
-Image DecodeImage(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.empty()) return {};
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurface(IMG_Load_RW(rw, 1));
-}
-
 Image LoadImageFile(const std::string& path) { return FromSurface(IMG_Load(path.c_str())); }
 
 bool SavePng(const Image& image, const std::string& path) {

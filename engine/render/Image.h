@@ -20,8 +20,6 @@ Image RasterizeSvgFile(const std::string& path, double scale);
 Image RasterizeSvgData(const std::string& svg, double scale);
 // The intrinsic size of an SVG in CSS pixels; false when it cannot be read.
 bool SvgSize(const std::string& path, double& width, double& height);
-// Decodes PNG or JPEG bytes (SDL2_image). Empty image on failure.
-Image DecodeImage(const std::vector<std::uint8_t>& bytes);
 Image LoadImageFile(const std::string& path);
 bool SavePng(const Image& image, const std::string& path);
 

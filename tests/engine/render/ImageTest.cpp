@@ -40,8 +40,7 @@ TEST(ImageTest, ScaleMultipliesThePixelSize) {
 TEST(ImageTest, BadInputGivesAnEmptyImage) {
   EXPECT_TRUE(RasterizeSvgData("<svg", 1).empty());
   EXPECT_TRUE(RasterizeSvgFile("/nonexistent/x.svg", 1).empty());
-  EXPECT_TRUE(DecodeImage({1, 2, 3, 4, 5}).empty());
-  EXPECT_TRUE(DecodeImage({}).empty());
+  EXPECT_TRUE(LoadImageFile("/nonexistent/x.png").empty());
 }
 
 TEST(ImageTest, PngRoundTrip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -54,13 +55,18 @@ bool ReadField(T*& out, const JsonValue& v, LoadContext& ctx) {
   return true;
 }
 
+// All or nothing: a list with a bad element keeps the default. Element references resolve into the
+// new list's storage later, so it moves in whole (same storage) or stays alive until they have run.
 template <class T>
 bool ReadField(std::vector<T>& out, const JsonValue& v, LoadContext& ctx) {
   if (!v.IsArray()) return false;
-  out.clear();
-  out.resize(v.Size());
+  auto list = std::make_shared<std::vector<T>>(v.Size());
   bool ok = true;
-  for (rapidjson::SizeType i = 0; i < v.Size(); ++i) ok = ReadField(out[i], v[i], ctx) && ok;
+  for (rapidjson::SizeType i = 0; i < v.Size(); ++i) ok = ReadField((*list)[i], v[i], ctx) && ok;
+  if (ok)
+    out = std::move(*list);
+  else
+    ctx.Defer([list] {});
   return ok;
 }
 

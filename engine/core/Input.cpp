@@ -11,6 +11,8 @@ std::vector<Input::Finger> Input::fingers_;
 bool Input::keysDown_[static_cast<int>(KeyCode::Count)];
 bool Input::keysHeld_[static_cast<int>(KeyCode::Count)];
 bool Input::keysPressed_[static_cast<int>(KeyCode::Count)];
+bool Input::keysUp_[static_cast<int>(KeyCode::Count)];
+bool Input::keysReleased_[static_cast<int>(KeyCode::Count)];
 Vec2 Input::screenSize_{540, 960};
 
 KeyCode KeyCodeFromName(const std::string& name) {
@@ -32,6 +34,7 @@ KeyCode KeyCodeFromName(const std::string& name) {
 
 bool Input::GetKeyDown(KeyCode key) { return key != KeyCode::None && keysPressed_[static_cast<int>(key)]; }
 bool Input::GetKey(KeyCode key) { return key != KeyCode::None && keysHeld_[static_cast<int>(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::None && keysReleased_[static_cast<int>(key)]; }
 
 Input::Finger* Input::FindFinger(int id) {
   for (Finger& f : fingers_)
@@ -75,7 +78,9 @@ void Input::KeyDown(KeyCode key) {
 }
 
 void Input::KeyUp(KeyCode key) {
-  if (key != KeyCode::None) keysHeld_[static_cast<int>(key)] = false;
+  if (key == KeyCode::None) return;
+  keysHeld_[static_cast<int>(key)] = false;
+  keysUp_[static_cast<int>(key)] = true;
 }
 
 void Input::BeginFrame() {
@@ -107,6 +112,8 @@ void Input::BeginFrame() {
   std::erase_if(fingers_, [](const Finger& f) { return !f.down && !f.ended && !f.canceled && f.reported; });
   std::memcpy(keysPressed_, keysDown_, sizeof keysDown_);
   std::memset(keysDown_, 0, sizeof keysDown_);
+  std::memcpy(keysReleased_, keysUp_, sizeof keysUp_);
+  std::memset(keysUp_, 0, sizeof keysUp_);
 }
 
 void Input::Reset() {
@@ -115,6 +122,8 @@ void Input::Reset() {
   std::memset(keysDown_, 0, sizeof keysDown_);
   std::memset(keysHeld_, 0, sizeof keysHeld_);
   std::memset(keysPressed_, 0, sizeof keysPressed_);
+  std::memset(keysUp_, 0, sizeof keysUp_);
+  std::memset(keysReleased_, 0, sizeof keysReleased_);
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ class Input {
   static int touchCount() { return static_cast<int>(touches_.size()); }
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
+  // Released this frame.
+  static bool GetKeyUp(KeyCode key);
   static Vec2 screenSize() { return screenSize_; }
 
   // Back-end side: raw pointer events collected between frames.
@@ -63,6 +65,8 @@ class Input {
   static bool keysDown_[static_cast<int>(KeyCode::Count)];
   static bool keysHeld_[static_cast<int>(KeyCode::Count)];
   static bool keysPressed_[static_cast<int>(KeyCode::Count)];
+  static bool keysUp_[static_cast<int>(KeyCode::Count)];
+  static bool keysReleased_[static_cast<int>(KeyCode::Count)];
   static Vec2 screenSize_;
 };
 

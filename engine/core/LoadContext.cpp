@@ -16,13 +16,22 @@ GameObject* LoadContext::ResolveObject(std::string_view path) const {
   return world_.Find(path);
 }
 
+void LoadContext::Defer(std::function<void()> resolve) {
+  deferred_.push_back([this, root = templateRoot_, resolve = std::move(resolve)] {
+    templateRoot_ = root;
+    resolve();
+  });
+}
+
 void LoadContext::ResolveDeferred() {
+  GameObject* const current = templateRoot_;
   // Resolving may defer more (nothing does today), so take them in rounds.
   while (!deferred_.empty()) {
     std::vector<std::function<void()>> round;
     round.swap(deferred_);
     for (auto& resolve : round) resolve();
   }
+  templateRoot_ = current;
 }
 
 void LoadContext::Warn(std::string_view message) const { Log::Warning(origin_ + ": " + std::string(message)); }

@@ -20,7 +20,8 @@ class LoadContext {
   // "Root/Child" from a root of the world, or "./Child" from the root of the template being built.
   GameObject* ResolveObject(std::string_view path) const;
   void SetTemplateRoot(GameObject* root) { templateRoot_ = root; }
-  void Defer(std::function<void()> resolve) { deferred_.push_back(std::move(resolve)); }
+  // The resolve runs later with the template root of now, so "./" keeps meaning this template.
+  void Defer(std::function<void()> resolve);
   void ResolveDeferred();
   // Where this load came from, for log lines ("scene game", "template Rock").
   const std::string& origin() const { return origin_; }

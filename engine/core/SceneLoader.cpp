@@ -55,7 +55,12 @@ class Builder {
         ctx_.Warn("no template \"" + *templateName + "\"");
         return nullptr;
       }
+      // A template's "./" references start at its own root, also when it sits inside another.
+      GameObject* const outerRoot = templateRoot_;
+      templateRoot_ = nullptr;
       object = BuildObject(*tpl, tpl, parent, depth + 1);
+      templateRoot_ = outerRoot;
+      ctx_.SetTemplateRoot(outerRoot);
       if (!object) return nullptr;
     } else {
       object = &world_.CreateObject(JsonString(node, "name").value_or("object"), parent);

@@ -18,13 +18,29 @@ void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
+namespace {
+// -1 when the scale mirrors the plane (one of x, y negative): a rotation about z below it turns the
+// other way as seen from above.
+float MirrorSign(Vec3 scale) { return (scale.x < 0) != (scale.y < 0) ? -1.0f : 1.0f; }
+}  // namespace
+
 Vec3 Transform::eulerAngles() const {
   Vec3 e = localEuler_;
-  for (const Transform* p = parent_; p; p = p->parent_) e = e + p->localEuler_;
+  for (const Transform* p = parent_; p; p = p->parent_) {
+    e.z *= MirrorSign(p->localScale_);
+    e = e + p->localEuler_;
+  }
   return e;
 }
 
-void Transform::setEulerAngles(Vec3 world) { localEuler_ = parent_ ? world - parent_->eulerAngles() : world; }
+void Transform::setEulerAngles(Vec3 world) {
+  if (!parent_) {
+    localEuler_ = world;
+    return;
+  }
+  localEuler_ = world - parent_->eulerAngles();
+  localEuler_.z *= MirrorSign(parent_->lossyScale());
+}
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;

@@ -28,7 +28,8 @@ class Transform {
 
   Vec3 position() const;
   void setPosition(Vec3 world);
-  // World rotation as the sum of the Euler angles up the chain (exact for rotations about z).
+  // World rotation as the sum of the Euler angles up the chain (exact for rotations about z; below a
+  // mirroring scale, one of x and y negative, z turns the other way).
   Vec3 eulerAngles() const;
   void setEulerAngles(Vec3 world);
   Vec3 lossyScale() const;

@@ -176,7 +176,7 @@ void World::Destroy(Component& component) {
 void World::DestroyImmediate(GameObject& object) {
   DestroyNow(object);
   orderedDirty_ = true;
-  SweepDestroyed();
+  if (walking_ == 0) SweepDestroyed();
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -187,7 +187,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 void World::UnloadScene(int sceneId) {
   for (GameObject* root : roots())
     if (root->sceneId_ == sceneId) DestroyNow(*root);
-  SweepDestroyed();
+  if (walking_ == 0) SweepDestroyed();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -282,6 +282,7 @@ void World::RunFixedSteps() {
 void World::Step(float unscaledDelta) {
   MakeCurrent();
   Time::BeginFrame(unscaledDelta);
+  ++walking_;
   RunFixedSteps();
 
   MergePending();
@@ -311,6 +312,7 @@ void World::Step(float unscaledDelta) {
       if (!c->destroyed_ && c->started_ && c->isActiveAndEnabled()) c->OnAfterFrame();
     }
   }
+  --walking_;
   SweepDestroyed();
   std::vector<std::function<void()>> actions;
   actions.swap(endOfFrame_);
@@ -320,15 +322,19 @@ void World::Step(float unscaledDelta) {
 void World::BroadcastAppPause(bool paused) {
   MergePending();
   const std::vector<Component*> snapshot = ordered_;
+  ++walking_;
   for (Component* c : snapshot)
     if (!c->destroyed_ && c->created_ && c->gameObject().activeInHierarchy()) c->OnAppPause(paused);
+  --walking_;
 }
 
 void World::BroadcastAppQuit() {
   MergePending();
   const std::vector<Component*> snapshot = ordered_;
+  ++walking_;
   for (Component* c : snapshot)
     if (!c->destroyed_ && c->created_ && c->gameObject().activeInHierarchy()) c->OnAppQuit();
+  --walking_;
 }
 
 }  // namespace engine

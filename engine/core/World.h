@@ -120,6 +120,8 @@ class World {
   std::vector<Component*> componentsToDestroy_;
   std::vector<std::function<void()>> endOfFrame_;
   bool orderedDirty_ = false;
+  // While the frame or a broadcast walks ordered_, destruction marks but does not erase.
+  int walking_ = 0;
 };
 
 }  // namespace engine

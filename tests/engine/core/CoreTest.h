@@ -33,7 +33,7 @@ class Journal {
 class Probe : public Component {
  public:
   Probe() = default;
-  explicit Probe(std::string label) : label(std::move(label)) {}
+  explicit Probe(std::string name) : label(std::move(name)) {}
 
   void OnCreate() override { Note("create"); }
   void OnFirstFrame() override { Note("first"); }

@@ -1,6 +1,8 @@
 // Creation, first-frame, per-frame and fixed-step order; what a disabled or inactive component still gets.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
@@ -87,6 +89,8 @@ struct StartCase {
   bool enabled;
   bool active;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "enabled " << c.enabled << ", active " << c.active; }
 
 class FirstFrameGate : public LifeCycleTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -222,10 +226,39 @@ TEST_F(LifeCycleTest, DestroyImmediateDuringFrameSkipsTheVictimAndRunsOthersOnce
   EXPECT_EQ(Journal::Count("last.frame"), 2);
 }
 
+TEST_F(LifeCycleTest, DestroyImmediateDuringPauseBroadcastSkipsTheVictim) {
+  class PauseKiller : public Probe {
+   public:
+    using Probe::Probe;
+    void OnAppPause(bool) override {
+      Journal::Add(label + ".pause");
+      if (GameObject* victim = world().Find("Victim")) world().DestroyImmediate(*victim);
+    }
+  };
+  class PauseProbe : public Probe {
+   public:
+    using Probe::Probe;
+    void OnAppPause(bool) override { Journal::Add(label + ".pause"); }
+  };
+  world.CreateObject("Killer").AddComponent(std::make_unique<PauseKiller>("killer"), "PauseKiller");
+  world.CreateObject("Victim").AddComponent(std::make_unique<PauseProbe>("victim"), "PauseProbe");
+  world.CreateObject("Other").AddComponent(std::make_unique<PauseProbe>("other"), "PauseProbe");
+  world.Step(kFrame);
+
+  world.BroadcastAppPause(true);
+  EXPECT_THAT(Journal::Only("pause"), ElementsAre("killer", "other"));
+  EXPECT_EQ(Journal::Count("victim.destroyed"), 1);
+  EXPECT_EQ(world.Find("Victim"), nullptr);
+  world.Step(kFrame);
+  EXPECT_EQ(Journal::Count("other.frame"), 2);
+}
+
 struct StepCase {
   float timeScale;
   int stepsPerFrame;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
 
 class FixedSteps : public LifeCycleTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -240,7 +273,9 @@ TEST_P(FixedSteps, StepsFollowScaledTime) {
     ASSERT_EQ(Journal::Count("body.physics"), GetParam().stepsPerFrame) << "frame " << frame;
     ASSERT_LT(Journal::IndexOf("body.physics"), Journal::IndexOf("body.frame"));
   }
-  if (GetParam().stepsPerFrame > 0) EXPECT_FLOAT_EQ(probe.lastStep, 1.0f / 60.0f);
+  if (GetParam().stepsPerFrame > 0) {
+    EXPECT_FLOAT_EQ(probe.lastStep, 1.0f / 60.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,

@@ -1,6 +1,8 @@
 // Finding objects by path, name and suffix; child order; re-parenting that keeps the world pose.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "tests/engine/core/CoreTest.h"
 
@@ -39,6 +41,8 @@ struct PathCase {
   const char* found;  // the found object's path, nullptr when nothing should be found
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+
 class WorldFind : public LookupTest, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(WorldFind, FindsByPathFromARootInactiveIncluded) {
@@ -58,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, WorldFind,
                                            PathCase{"Twin/Only", "Twin/Only"},  // the second root of that name
                                            PathCase{"Body", nullptr},           // not a root
                                            PathCase{"Root/HandLeft", nullptr},  // not a child
-                                           PathCase{"Root/Body/HandLeft/Finger", nullptr},
-                                           PathCase{"Nobody", nullptr}, PathCase{"", nullptr}));
+                                           PathCase{"Root/Body/HandLeft/Finger", nullptr}, PathCase{"Nobody", nullptr},
+                                           PathCase{"", nullptr}));
 
 class TransformFind : public LookupTest, public ::testing::WithParamInterface<PathCase> {};
 
@@ -136,6 +140,8 @@ struct ReparentCase {
   Pose child;
 };
 
+void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
+
 class KeepWorldPose : public CoreTest, public ::testing::WithParamInterface<ReparentCase> {
  protected:
   GameObject* MakeParent(const char* name, const Pose& pose) {
@@ -169,7 +175,8 @@ TEST_P(KeepWorldPose, WorldPlacementOfEveryPointStays) {
 
   child.transform().SetParent(to ? &to->transform() : nullptr);
   EXPECT_EQ(child.transform().parent(), to ? &to->transform() : nullptr);
-  for (size_t i = 0; i < before.size(); ++i) ExpectNear(child.transform().TransformPoint(samples[i]), before[i], "point");
+  for (size_t i = 0; i < before.size(); ++i)
+    ExpectNear(child.transform().TransformPoint(samples[i]), before[i], "point");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,10 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReparentCase{"AttachToMirrored", {{}, 0, {}}, {{1, 2, 0}, 0, {-1, 1, 1}}, {{3, 0, 0}, 30, {1, 1, 1}}},
         ReparentCase{"AttachToRotatedMirrored", {{}, 0, {}}, {{1, 2, 0}, 90, {-1, 1, 1}}, {{3, 0, 0}, 30, {1, 1, 1}}},
         ReparentCase{"DetachFromMirrored", {{1, 2, 0}, 60, {-1, 1, 1}}, {{}, 0, {}}, {{3, 1, 0}, 30, {1, 2, 1}}},
-        ReparentCase{"MirroredChildToRotatedParent", {{}, 0, {}}, {{0, 0, 0}, 90, {1, 1, 1}}, {{1, 1, 0}, 15, {-1, 1, 1}}},
-        ReparentCase{"BetweenTwoParents", {{-1, 0, 0}, -30, {1.5f, 1.5f, 1}}, {{4, 4, 0}, 120, {0.5f, 0.5f, 1}},
+        ReparentCase{
+            "MirroredChildToRotatedParent", {{}, 0, {}}, {{0, 0, 0}, 90, {1, 1, 1}}, {{1, 1, 0}, 15, {-1, 1, 1}}},
+        ReparentCase{"BetweenTwoParents",
+                     {{-1, 0, 0}, -30, {1.5f, 1.5f, 1}},
+                     {{4, 4, 0}, 120, {0.5f, 0.5f, 1}},
                      {{2, 0, 0}, 10, {2, 2, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(LookupTest, SetParentWithoutKeepingThePoseKeepsLocalValues) {
   root.transform().setLocalPosition({10, 0, 0});

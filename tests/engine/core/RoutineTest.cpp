@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -86,6 +87,8 @@ struct StartPlace {
   int startFrame;
 };
 
+void PrintTo(const StartPlace& p, std::ostream* os) { *os << "place " << static_cast<int>(p.from); }
+
 class NextFrameFrom : public RoutineTest, public ::testing::WithParamInterface<StartPlace> {};
 
 TEST_P(NextFrameFrom, ResumesOnTheFollowingFrameNeverTheSameOne) {
@@ -109,6 +112,8 @@ struct TimedCase {
   int resumeFrame;  // 0: never
 };
 
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.name; }
+
 class TimedWait : public RoutineTest, public ::testing::WithParamInterface<TimedCase> {};
 
 Routine WaitThenNote(bool realTime, float seconds) {
@@ -124,10 +129,11 @@ TEST_P(TimedWait, ResumesWhenItsClockHasRunTheWait) {
   Time::setTimeScale(c.timeScale);
   host.StartCoroutine(WaitThenNote(c.realTime, 0.25f));
   Frames(40, 0.125f);
-  if (c.resumeFrame == 0)
+  if (c.resumeFrame == 0) {
     EXPECT_THAT(Journal::entries(), IsEmpty());
-  else
+  } else {
     EXPECT_THAT(Journal::entries(), ElementsAre("resumed @frame " + std::to_string(c.resumeFrame)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, TimedWait,
@@ -136,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimedWait,
                                            TimedCase{"ScaledStallsWhilePaused", false, 0, 0},
                                            TimedCase{"RealRunsWhilePaused", true, 0, 2},
                                            TimedCase{"RealIgnoresSlowMotion", true, 0.5f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(RoutineTest, ScaledWaitResumesAfterThePauseEnds) {
   host.StartCoroutine(WaitThenNote(false, 0.25f));
@@ -179,7 +185,7 @@ TEST_P(PredicateWait, ConditionAlreadyHoldingStillWaitsOneFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UntilAndWhile, PredicateWait, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Until" : "While"; });
+                         [](const auto& testParam) { return testParam.param ? "Until" : "While"; });
 
 Routine AwaitInner(Component& on, int innerSegments) {
   RoutineHandle inner = on.StartCoroutine(Segments("inner", innerSegments));
@@ -218,6 +224,8 @@ struct StopCase {
   std::vector<std::string> stillRunning;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class Stopping : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(Stopping, StopsExactlyTheChosenRoutines) {
@@ -240,8 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ByHandle", [](Host& a, const RoutineHandle& h) { a.StopCoroutine(h); }, {"a2", "a3", "b1"}},
         StopCase{"ByName", [](Host& a, const RoutineHandle&) { a.StopCoroutine("blink"); }, {"a3", "b1"}},
         StopCase{"All", [](Host& a, const RoutineHandle&) { a.StopAllCoroutines(); }, {"b1"}},
-        StopCase{"UnknownName", [](Host& a, const RoutineHandle&) { a.StopCoroutine("fly"); }, {"a1", "a2", "a3", "b1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        StopCase{
+            "UnknownName", [](Host& a, const RoutineHandle&) { a.StopCoroutine("fly"); }, {"a1", "a2", "a3", "b1"}}),
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 // Routines that end themselves in different ways.
 class SelfStopper : public Component {
@@ -299,8 +308,7 @@ TEST_P(StoppingItself, NeverResumesAgain) {
 INSTANTIATE_TEST_SUITE_P(Ways, StoppingItself,
                          ::testing::Values(SelfStopper::Way::OwnHandle, SelfStopper::Way::OwnName,
                                            SelfStopper::Way::StopAll, SelfStopper::Way::StopAllInFirstSegment,
-                                           SelfStopper::Way::DestroyOwnObject,
-                                           SelfStopper::Way::DestroyOwnObjectNow));
+                                           SelfStopper::Way::DestroyOwnObject, SelfStopper::Way::DestroyOwnObjectNow));
 
 // Owns the routine's code; the routine runs hosted on another component.
 class Worker : public Component {
@@ -320,6 +328,8 @@ struct HostedCase {
   bool keepsRunning;
 };
 
+void PrintTo(const HostedCase& c, std::ostream* os) { *os << c.name; }
+
 class HostedRoutine : public RoutineTest, public ::testing::WithParamInterface<HostedCase> {};
 
 TEST_P(HostedRoutine, LivesAndDiesWithItsHostNotItsCaller) {
@@ -337,14 +347,14 @@ TEST_P(HostedRoutine, LivesAndDiesWithItsHostNotItsCaller) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostedRoutine,
-    ::testing::Values(HostedCase{"CallerDeactivated", [](GameObject& c, GameObject&, Host&) { c.SetActive(false); }, true},
-                      HostedCase{"HostDeactivated", [](GameObject&, GameObject& h, Host&) { h.SetActive(false); }, false},
-                      HostedCase{"HostDisabled", [](GameObject&, GameObject&, Host& h) { h.setEnabled(false); }, true},
-                      HostedCase{"CallerStopsAll",
-                                 [](GameObject& c, GameObject&, Host&) { c.GetComponent<Worker>()->StopAllCoroutines(); },
-                                 true},
-                      HostedCase{"HostStopsAll", [](GameObject&, GameObject&, Host& h) { h.StopAllCoroutines(); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        HostedCase{"CallerDeactivated", [](GameObject& c, GameObject&, Host&) { c.SetActive(false); }, true},
+        HostedCase{"HostDeactivated", [](GameObject&, GameObject& h, Host&) { h.SetActive(false); }, false},
+        HostedCase{"HostDisabled", [](GameObject&, GameObject&, Host& h) { h.setEnabled(false); }, true},
+        HostedCase{"CallerStopsAll",
+                   [](GameObject& c, GameObject&, Host&) { c.GetComponent<Worker>()->StopAllCoroutines(); }, true},
+        HostedCase{"HostStopsAll", [](GameObject&, GameObject&, Host& h) { h.StopAllCoroutines(); }, false}),
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefusedAndLogged) {
   LogCapture log;

@@ -1,6 +1,7 @@
 // Scene and template loading: fields through the registry, "./" references, surviving objects, async loads.
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "engine/core/ComponentRegistry.h"
@@ -124,8 +125,8 @@ TEST_F(SceneLoaderTest, ReadsEveryKindOfField) {
   EXPECT_EQ(bag.probe, world.Find("Target")->GetComponent<Probe>());
   EXPECT_THAT(bag.numbers, ElementsAre(1, 2, 3));
   EXPECT_THAT(bag.names, ElementsAre("a", "b"));
-  EXPECT_THAT(bag.probes, ElementsAre(world.Find("Other")->GetComponent<Probe>(),
-                                      world.Find("Target")->GetComponent<Probe>()));
+  EXPECT_THAT(bag.probes,
+              ElementsAre(world.Find("Other")->GetComponent<Probe>(), world.Find("Target")->GetComponent<Probe>()));
 }
 
 TEST_F(SceneLoaderTest, ColourAsNumbersDefaultsAlphaToOne) {
@@ -137,6 +138,8 @@ struct BadField {
   const char* field;  // as written in the scene
   const char* logged;
 };
+
+void PrintTo(const BadField& c, std::ostream* os) { *os << c.field; }
 
 class BadFieldKeepsDefault : public SceneLoaderTest, public ::testing::WithParamInterface<BadField> {};
 
@@ -185,6 +188,8 @@ struct BadScene {
   const char* text;
 };
 
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.name; }
+
 class MalformedScene : public SceneLoaderTest, public ::testing::WithParamInterface<BadScene> {};
 
 TEST_P(MalformedScene, IsRefusedWithAReason) {
@@ -197,7 +202,7 @@ TEST_P(MalformedScene, IsRefusedWithAReason) {
 INSTANTIATE_TEST_SUITE_P(Scenes, MalformedScene,
                          ::testing::Values(BadScene{"NotAnObject", "[1, 2]"}, BadScene{"NoObjects", R"({"name": "x"})"},
                                            BadScene{"ObjectsNotAList", R"({"name": "x", "objects": {}})"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(SceneLoaderTest, MissingSceneFileIsAnError) {
   std::string error;
@@ -238,7 +243,10 @@ TEST_F(SceneLoaderTest, InstantiatedCopiesReferToTheirOwnChildren) {
   ASSERT_NE(b, nullptr);
   ExpectOwnParts(*a);
   ExpectOwnParts(*b);
-  EXPECT_NE(a->GetComponent<Gun>()->barrel, b->GetComponent<Gun>()->barrel);
+  const Gun* gunA = a->GetComponent<Gun>();
+  const Gun* gunB = b->GetComponent<Gun>();
+  ASSERT_TRUE(gunA && gunB);
+  EXPECT_NE(gunA->barrel, gunB->barrel);
 
   EXPECT_EQ(a->transform().parent(), nullptr);
   ExpectNear(a->transform().position(), {1, 2, 0});
@@ -252,7 +260,9 @@ TEST_F(SceneLoaderTest, InstantiatedCopiesReferToTheirOwnChildren) {
 TEST_F(SceneLoaderTest, CopyOfAnInstantiatedObjectIsBuiltAgainFromItsTemplate) {
   GameObject* a = SceneLoader::Instantiate(world, "Turret", {0, 0, 0}, {0, 0, 0});
   ASSERT_NE(a, nullptr);
-  a->GetComponent<Gun>()->barrel = nullptr;  // run-time changes are not copied
+  Gun* gun = a->GetComponent<Gun>();
+  ASSERT_NE(gun, nullptr);
+  gun->barrel = nullptr;  // run-time changes are not copied
   GameObject* copy = SceneLoader::Instantiate(*a, {3, 0, 0}, {0, 0, 0});
   ASSERT_NE(copy, nullptr);
   ExpectOwnParts(*copy);

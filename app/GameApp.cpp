@@ -4,8 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/GameComponents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -58,6 +62,15 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, engine::Worl
   return backend;
 }
 
+// The window plays on the sound card; a headless run mixes on a null device, unless SDL's disk
+// driver is asked for (it writes what would be heard to a file).
+std::unique_ptr<engine::AudioDevice> MakeAudioDevice(bool headless) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const bool disk = driver && std::string_view(driver) == "disk";
+  if (headless && !disk) return std::make_unique<engine::NullAudioDevice>();
+  return std::make_unique<engine::SdlAudioDevice>();
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
@@ -77,7 +90,13 @@ int RunGame(const CommandLine& cl) {
 
   int code = 0;
   {
+    engine::AudioMixer mixer(MakeAudioDevice(cl.headless));
+    engine::AudioTraceListener audioTrace;
+    mixer.setEventListener(&audioTrace);
+    engine::Audio::SetMixer(&mixer);
     engine::World world;
+    world.AddSystem(engine::FramePhase::Animate,
+                    [&mixer](float) { mixer.Advance(engine::Time::unscaledDeltaTime()); });
     bool ok = false;
     std::unique_ptr<engine::Backend> backend = MakeBackend(cl, world, ok);
     if (!ok || !backend->Open()) {
@@ -88,6 +107,7 @@ int RunGame(const CommandLine& cl) {
       engine::RunFrames(world, *backend, cl.frames);
     }
   }
+  engine::Audio::SetMixer(nullptr);
   engine::Fonts::Shutdown();
   engine::Trace::Close();
   SDL_Quit();

@@ -17,8 +17,15 @@ if(MORVO_SANITIZE)
 endif()
 
 # morvo_library(NAME SOURCES ... [LIBS ...]): a static library of the project with its warnings.
+# A layer with headers only so far becomes an interface library.
 function(morvo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${MORVO_ROOT})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${MORVO_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE morvo_warnings)

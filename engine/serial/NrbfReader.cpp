@@ -179,8 +179,8 @@ class Session {
       layout = it->second;
     } else {
       auto info = ReadClassInfo(id);
-      const bool typed = record == RecordType::SystemClassWithMembersAndTypes ||
-                         record == RecordType::ClassWithMembersAndTypes;
+      const bool typed =
+          record == RecordType::SystemClassWithMembersAndTypes || record == RecordType::ClassWithMembersAndTypes;
       if (typed) ReadMemberTypes(*info);
       if (record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes) {
         info->libraryName = LibraryName(cursor_.I32());

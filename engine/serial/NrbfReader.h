@@ -17,9 +17,9 @@ struct ReaderLimits {
   std::size_t maxMembers = 4096;          // members of one class
   std::size_t maxArrayLength = 1u << 20;  // elements of one array
   std::size_t maxRank = 32;
-  std::size_t maxObjects = 1u << 20;      // objects of the whole stream (ids)
-  std::size_t maxValues = 1u << 22;       // members and elements of the whole stream
-  std::size_t maxDepth = 64;              // objects nested inline in one another
+  std::size_t maxObjects = 1u << 20;  // objects of the whole stream (ids)
+  std::size_t maxValues = 1u << 20;   // members and elements of the whole stream
+  std::size_t maxDepth = 64;          // objects nested inline in one another
 };
 
 struct ReadResult {

@@ -5,12 +5,25 @@
 namespace engine::nrbf {
 namespace {
 
+// The runtime's table of bucket counts; past its end, the next prime.
+constexpr std::int32_t kBucketPrimes[] = {3,    7,    11,   17,   23,   29,   37,   47,   59,   71,   89,   107,
+                                          131,  163,  197,  239,  293,  353,  431,  521,  631,  761,  919,  1103,
+                                          1327, 1597, 1931, 2333, 2801, 3371, 4049, 4861, 5839, 7013, 8419, 10103};
+
 bool IsPrime(std::int64_t n) {
   if (n < 2) return false;
   for (std::int64_t d = 2; d * d <= n; ++d) {
     if (n % d == 0) return false;
   }
   return true;
+}
+
+std::int64_t BucketPrimeAtLeast(std::int64_t minimum) {
+  for (const std::int32_t prime : kBucketPrimes) {
+    if (prime >= minimum) return prime;
+  }
+  while (!IsPrime(minimum)) ++minimum;
+  return minimum;
 }
 
 const Object* SingleDimensionArray(const Value* value) {
@@ -24,8 +37,8 @@ const Object* SingleDimensionArray(const Value* value) {
 }  // namespace
 
 std::shared_ptr<const ClassLayout> EnumLayout(std::string enumName, std::string library) {
-  return std::make_shared<const ClassLayout>(ClassLayout{std::move(enumName), std::move(library), {"value__"},
-                                                         {MemberType::Primitive(PrimitiveType::Int32)}});
+  return std::make_shared<const ClassLayout>(
+      ClassLayout{std::move(enumName), std::move(library), {"value__"}, {MemberType::Primitive(PrimitiveType::Int32)}});
 }
 
 Object& AddEnumValue(Graph& graph, const std::shared_ptr<const ClassLayout>& layout, std::int32_t value) {
@@ -46,8 +59,8 @@ std::shared_ptr<const ClassLayout> ListLayout(std::string listTypeName, MemberTy
       ClassLayout{std::move(listTypeName), {}, {"_items", "_size", "_version"}, {std::move(itemsType), int32, int32}});
 }
 
-Object& AddList(Graph& graph, const std::shared_ptr<const ClassLayout>& layout, const Object& items,
-                std::int32_t size, std::int32_t version) {
+Object& AddList(Graph& graph, const std::shared_ptr<const ClassLayout>& layout, const Object& items, std::int32_t size,
+                std::int32_t version) {
   Object& list = graph.AddClass(layout);
   list.Set(0, Value(items));
   list.Set(1, Value(Primitive::Int32(size)));
@@ -105,10 +118,7 @@ Object& AddDictionary(Graph& graph, const std::shared_ptr<const ClassLayout>& la
 
 std::int32_t DictionaryHashSize(std::size_t count) {
   std::int64_t size = 3;
-  while (size < static_cast<std::int64_t>(count)) {
-    size *= 2;
-    while (!IsPrime(size)) ++size;
-  }
+  while (size < static_cast<std::int64_t>(count)) size = BucketPrimeAtLeast(size * 2);
   return static_cast<std::int32_t>(size);
 }
 
@@ -117,8 +127,7 @@ std::optional<DictionaryContents> DictionaryEntries(const Object& dictionary) {
   const Value* version = dictionary.Member("Version");
   const Value* comparer = dictionary.Member("Comparer");
   const Value* hashSize = dictionary.Member("HashSize");
-  if (version == nullptr || !version->AsInt32() || hashSize == nullptr || !hashSize->AsInt32() ||
-      comparer == nullptr) {
+  if (version == nullptr || !version->AsInt32() || hashSize == nullptr || !hashSize->AsInt32() || comparer == nullptr) {
     return std::nullopt;
   }
   DictionaryContents contents{comparer, {}};
@@ -133,7 +142,7 @@ std::optional<DictionaryContents> DictionaryEntries(const Object& dictionary) {
     const Value* key = pair->Member("key");
     const Value* value = pair->Member("value");
     if (key == nullptr || value == nullptr) return std::nullopt;
-    contents.entries.push_back({key, value});
+    contents.entries.push_back({pair, key, value});
   }
   return contents;
 }

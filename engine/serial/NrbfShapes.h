@@ -22,8 +22,8 @@ std::optional<std::int32_t> EnumValue(const Object& object);
 
 // List`1: "_items" (the element array, its length the capacity), "_size" (count), "_version".
 std::shared_ptr<const ClassLayout> ListLayout(std::string listTypeName, MemberType itemsType);
-Object& AddList(Graph& graph, const std::shared_ptr<const ClassLayout>& layout, const Object& items,
-                std::int32_t size, std::int32_t version);
+Object& AddList(Graph& graph, const std::shared_ptr<const ClassLayout>& layout, const Object& items, std::int32_t size,
+                std::int32_t version);
 // The capacity of a new list after `count` additions: none, then 4, doubling whenever full.
 std::size_t ListCapacity(std::size_t count);
 // The first "_size" elements of "_items"; nullopt when the object is not a well-formed list.
@@ -38,10 +38,12 @@ std::shared_ptr<const ClassLayout> KeyValuePairLayout(std::string pairTypeName, 
 Object& AddComparer(Graph& graph, std::string comparerTypeName);
 Object& AddDictionary(Graph& graph, const std::shared_ptr<const ClassLayout>& layout, const Object* comparer,
                       std::int32_t hashSize, const Object& pairs, std::int32_t version);
-// The bucket count of a dictionary grown by `count` additions from its first 3 buckets: 3, 7, 17, 37, 89, ...
+// The bucket count of a runtime dictionary grown by `count` additions from its first 3 buckets: 3, 7, 17, 37,
+// 89, 197, ...
 std::int32_t DictionaryHashSize(std::size_t count);
 
 struct DictionaryEntry {
+  const Object* pair;
   const Value* key;
   const Value* value;
 };

@@ -123,8 +123,6 @@ std::string QualifiedTypeName::ToString() const {
   return assembly.empty() ? type.ToString() : type.ToString() + ", " + assembly;
 }
 
-std::string_view SimpleLibraryName(std::string_view fullName) {
-  return Trim(fullName.substr(0, fullName.find(',')));
-}
+std::string_view SimpleLibraryName(std::string_view fullName) { return Trim(fullName.substr(0, fullName.find(','))); }
 
 }  // namespace engine::nrbf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -7,8 +9,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -76,7 +77,10 @@ std::unique_ptr<engine::AudioDevice> MakeAudioDevice(bool headless) {
 int RunGame(const CommandLine& cl) {
   SetUpFolders(cl);
   engine::Application::setHeadless(cl.headless);
-  if (cl.seed) engine::Random::Seed(*cl.seed);
+  if (cl.seed) {
+    engine::Random::Seed(*cl.seed);
+    engine::ParticleSystem::ResetAutoSeeds(static_cast<std::uint32_t>(*cl.seed));
+  }
   if (!cl.tracePath.empty() && !engine::Trace::OpenFile(cl.tracePath)) return 1;
   if (SDL_Init(0) != 0) {
     engine::Log::Error(std::string("SDL: ") + SDL_GetError());

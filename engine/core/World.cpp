@@ -254,8 +254,13 @@ void World::RemoveSystem(int id) {
 }
 
 void World::RunSystems(FramePhase phase, float dt) {
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == phase) systems_[i].run(dt);
+  // A system may add another (the first particle system made in a frame does), which can move the
+  // list: each runs from a copy of its function.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    if (systems_[i].phase != phase) continue;
+    const std::function<void(float)> run = systems_[i].run;
+    run(dt);
+  }
 }
 
 void World::RunFixedSteps() {

@@ -5,12 +5,14 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/CanvasComponents.h"
 #include "game/audio/SoundComponents.h"
 #include "game/frame/FrameComponents.h"
 #include "ui/framework/GuiManager.h"
 
 void RegisterGameComponents() {
   engine::SceneRenderer::RegisterComponents();
+  engine::RegisterCanvasComponents();
   engine::RegisterAnimationComponents();
   engine::RegisterPhysicsComponents();
   engine::ParticleSystem::Register();

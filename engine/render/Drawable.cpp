@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
@@ -15,5 +16,13 @@ bool RenderContext::Project(Vec3 world, float& x, float& y) const {
 }
 
 int Drawable::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName); }
+
+Material& Drawable::material() {
+  if (!sharedMaterial || ownMaterial_.lock() != sharedMaterial) {
+    sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+    ownMaterial_ = sharedMaterial;
+  }
+  return *sharedMaterial;
+}
 
 }  // namespace engine

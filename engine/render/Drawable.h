@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Camera;
+class Material;
 
 // What a drawable needs to put itself on the screen for one camera.
 struct RenderContext {
@@ -30,6 +32,16 @@ class Drawable : public Component {
   // World-space bounds (z of the object); false when there is nothing to bound.
   virtual bool WorldBounds(Vec3& min, Vec3& max) const = 0;
   int sortingLayerIndex() const;
+
+  // The material drawn with (sprite and mesh renderers); none means Sprites/Default with a white "_Color".
+  // Several renderers may share one.
+  std::shared_ptr<Material> sharedMaterial;
+  // This renderer's own material: made on first access as a copy of the shared one (or a default one) and
+  // kept until sharedMaterial is replaced, so changing it never touches other renderers.
+  Material& material();
+
+ private:
+  std::weak_ptr<Material> ownMaterial_;
 };
 
 }  // namespace engine

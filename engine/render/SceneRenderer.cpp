@@ -11,6 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 
@@ -33,12 +36,15 @@ void SceneRenderer::Draw(World& world, SDL_Renderer* renderer, Vec2 screenSize) 
   if (!renderer) return;
   std::vector<Drawable*> drawables;
   std::vector<ScreenText*> screenTexts;
+  std::vector<ScreenOverlay*> overlays;
   for (Component* c : world.orderedComponents()) {
     if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
     if (auto* d = dynamic_cast<Drawable*>(c))
       drawables.push_back(d);
     else if (auto* t = dynamic_cast<ScreenText*>(c))
       screenTexts.push_back(t);
+    else if (auto* o = dynamic_cast<ScreenOverlay*>(c))
+      overlays.push_back(o);
   }
 
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -75,6 +81,13 @@ void SceneRenderer::Draw(World& world, SDL_Renderer* renderer, Vec2 screenSize) 
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   RenderContext screen{renderer, nullptr, screenSize};
+  std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
+  for (ScreenOverlay* o : overlays) {
+    o->DrawOverlay(screen);
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
   for (ScreenText* t : screenTexts) t->DrawOnScreen(screen);
 }
 
@@ -98,6 +111,8 @@ void SceneRenderer::RegisterComponents() {
         return true;
       });
   SpriteRenderer::Register();
+  MeshFilter::Register();
+  MeshRenderer::Register();
   WorldText::Register();
   ScreenText::Register();
 }

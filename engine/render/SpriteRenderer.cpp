@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialReader.h"
 #include "engine/render/QuadDrawer.h"
 
 namespace engine {
@@ -23,8 +25,10 @@ bool SpriteRenderer::LocalQuad(Quad& q) const {
 void SpriteRenderer::Draw(const RenderContext& context) {
   Quad q{};
   if (!LocalQuad(q)) return;
-  SDL_Texture* texture = sprite->texture().Get(context.renderer, sprite->image());
+  const Material* material = sharedMaterial.get();
+  SDL_Texture* texture = shaded_.Get(context.renderer, material, sprite->image(), sprite->texture());
   if (!texture) return;
+  if (material) q.color = MultiplyColors(q.color, material->color());
   DrawQuad(context, texture, transform().localToWorld(), q);
 }
 
@@ -41,6 +45,7 @@ void SpriteRenderer::Register() {
       .Field("color", &SpriteRenderer::color)
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("flipY", &SpriteRenderer::flipY)
+      .Field("material", &SpriteRenderer::sharedMaterial)
       .Field("sortingLayer", &SpriteRenderer::sortingLayerName)
       .Field("sortingOrder", &SpriteRenderer::sortingOrder);
 }

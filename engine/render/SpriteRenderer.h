@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/ShadedTexture.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-// Draws a sprite at its object's transform, tinted by a float colour.
+// Draws a sprite at its object's transform, tinted by a float colour. The sprite is the main texture of the
+// renderer's material, whose "_Color" tints it too.
 class SpriteRenderer : public Drawable {
  public:
   std::shared_ptr<Sprite> sprite;
@@ -22,6 +24,8 @@ class SpriteRenderer : public Drawable {
 
  private:
   bool LocalQuad(struct Quad& quad) const;
+
+  ShadedTexture shaded_;
 };
 
 }  // namespace engine

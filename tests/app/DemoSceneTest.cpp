@@ -34,12 +34,16 @@ TEST(DemoSceneTest, AnimatedSpriteParticlesAndButtonAreDrawn) {
   engine::HeadlessBackend backend(std::move(options));
   ASSERT_TRUE(backend.Open());
   ASSERT_TRUE(engine::SceneLoader::Build(world, scene));
-  engine::Transform& body = world.Find("Bobber/Body")->transform();
-  const engine::Vec3 start = body.position();
+  engine::GameObject* body = world.Find("Bobber/Body");
+  engine::GameObject* sparks = world.Find("Sparks");
+  ASSERT_TRUE(body && sparks);
+  auto* particles = sparks->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  const engine::Vec3 start = body->transform().position();
   engine::RunFrames(world, backend, 40);
 
-  EXPECT_NE(body.position(), start) << "the animator moves the sprite";
-  EXPECT_GT(world.Find("Sparks")->GetComponent<engine::ParticleSystem>()->particleCount(), 20);
+  EXPECT_NE(body->transform().position(), start) << "the animator moves the sprite";
+  EXPECT_GT(particles->particleCount(), 20);
   const engine::Image picture = engine::LoadImageFile(shot);
   ASSERT_EQ(picture.width, 540);
   // The button's green, 80 + 45 pixels above the bottom, left of its label.

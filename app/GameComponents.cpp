@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasComponents.h"
 #include "game/audio/SoundComponents.h"
 #include "game/frame/FrameComponents.h"
+#include "progression/save/SaveComponents.h"
 #include "ui/framework/GuiManager.h"
 
 void RegisterGameComponents() {
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
   engine::RegisterAnimationComponents();
   engine::RegisterPhysicsComponents();
   engine::ParticleSystem::Register();
+  RegisterSaveComponents();
   RegisterFrameComponents();
   RegisterSoundComponents();
   engine::ComponentRegistry::Register<GuiManager>("GuiManager");

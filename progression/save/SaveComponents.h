@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the save store with the scene loader: "SaveManager".
+void RegisterSaveComponents();

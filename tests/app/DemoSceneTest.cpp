@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Image.h"
 #include "engine/render/SortingLayers.h"
 
@@ -34,7 +35,7 @@ TEST(DemoSceneTest, AnimatedSpriteParticlesAndButtonAreDrawn) {
   engine::HeadlessBackend backend(std::move(options));
   ASSERT_TRUE(backend.Open());
   ASSERT_TRUE(engine::SceneLoader::Build(world, scene));
-  engine::GameObject* body = world.Find("Bobber/Body");
+  engine::GameObject* body = world.Find("Bobber");
   engine::GameObject* sparks = world.Find("Sparks");
   ASSERT_TRUE(body && sparks);
   auto* particles = sparks->GetComponent<engine::ParticleSystem>();
@@ -51,6 +52,7 @@ TEST(DemoSceneTest, AnimatedSpriteParticlesAndButtonAreDrawn) {
   const std::uint8_t* px = &picture.pixels[(y * 540 + x) * 4];
   EXPECT_LT(px[0], 100);
   EXPECT_GT(px[1], 140);
+  engine::Fonts::Shutdown();  // SDL_ttf's fonts would otherwise show as leaks
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "engine/ui/CanvasComponents.h"
 #include "game/audio/SoundComponents.h"
 #include "game/frame/FrameComponents.h"
+#include "game/hero/HeroComponents.h"
+#include "game/waves/RockComponents.h"
+#include "game/score/ScoreComponents.h"
 #include "progression/save/SaveComponents.h"
-#include "ui/framework/GuiManager.h"
+#include "ui/framework/UiFrameworkComponents.h"
 
 void RegisterGameComponents() {
   engine::SceneRenderer::RegisterComponents();
@@ -20,5 +23,8 @@ void RegisterGameComponents() {
   RegisterSaveComponents();
   RegisterFrameComponents();
   RegisterSoundComponents();
-  engine::ComponentRegistry::Register<GuiManager>("GuiManager");
+  RegisterScoreComponents();
+  RegisterHeroComponents();
+  RegisterRockComponents();
+  RegisterUiFrameworkComponents();
 }

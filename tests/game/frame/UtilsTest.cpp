@@ -96,11 +96,11 @@ TEST(UtilsTest, NoInternetQueuesThePopupEveryTime) {
   EXPECT_EQ(p.title, "No Internet");
   EXPECT_EQ(p.okText, "Ok");
   EXPECT_TRUE(p.cancelText.empty());  // a plain confirmation drops its cancel button
-  p.okAction();
-  EXPECT_EQ(manager.pendingPopups.size(), 1u);
+  p.okAction();                       // closes the pop-up; without one in the scene both requests wait
+  EXPECT_EQ(manager.pendingPopups.size(), 2u);
   Utils::hasInternetConnection = true;
   EXPECT_TRUE(Utils::CheckInternetPresent());
-  EXPECT_EQ(manager.pendingPopups.size(), 1u);
+  EXPECT_EQ(manager.pendingPopups.size(), 2u);
   Utils::hasInternetConnection = false;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+// The consent pop-up flow. Minimal until consent and notifications are built: opening does nothing.
+class GDPR {
+ public:
+  static void TryToOpen() {}
+};

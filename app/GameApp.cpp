@@ -12,6 +12,7 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -90,6 +91,7 @@ int RunGame(const CommandLine& cl) {
   engine::Time::setFixedDeltaTime(kFixedStep);
   RegisterGameComponents();
   engine::SortingLayers::LoadFromAssets();
+  engine::Physics2D::LoadLayerCollisions();
   if (!engine::SceneManager::LoadBuildList()) return 1;
 
   int code = 0;

@@ -13,6 +13,7 @@
 #include "game/score/ScoreComponents.h"
 #include "progression/save/SaveComponents.h"
 #include "ui/framework/UiFrameworkComponents.h"
+#include "ui/screens/ScreenComponents.h"
 
 void RegisterGameComponents() {
   engine::SceneRenderer::RegisterComponents();
@@ -27,4 +28,5 @@ void RegisterGameComponents() {
   RegisterHeroComponents();
   RegisterRockComponents();
   RegisterUiFrameworkComponents();
+  RegisterScreenComponents();
 }

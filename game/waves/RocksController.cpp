@@ -1,6 +1,7 @@
 #include "game/waves/RocksController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"

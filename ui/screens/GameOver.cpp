@@ -97,7 +97,12 @@ void GameOver::PlayEffect() {
   if (ScoreManager::Instance) ScoreManager::Instance->PlayLoseGameEffect();
 }
 
-void GameOver::EnableFTUEButtons() { GachaButtonRules::ApplyButtons(_gachap); }
+void GameOver::EnableFTUEButtons() {
+  // The online back end is not there yet: its buttons stay greyed.
+  for (GuiButton* button : GuiButtonsFTU)
+    if (button) button->ToggleEnabled(false);
+  GachaButtonRules::ApplyButtons(_gachap);
+}
 
 void GameOver::Push(std::string_view key) {
   if (AdsHelper::isShowingInterstitial || !GuiManager::Instance) return;

@@ -29,6 +29,8 @@ class GameOver : public MenuBase {
   engine::Animator* TipTextAnimator = nullptr;
   SoundSource* PlaySound = nullptr;
   NewRecord* _record = nullptr;
+  // Buttons that need the online back end; the first is the online button.
+  std::vector<GuiButton*> GuiButtonsFTU;
   std::vector<GuiButton*> _gachap;
   engine::GameObject* _shareBtn = nullptr;
   engine::GameObject* _moreGamesBtn = nullptr;

@@ -50,6 +50,7 @@ void RegisterScreenComponents() {
       .Field("TipTextAnimator", &GameOver::TipTextAnimator)
       .Field("PlaySound", &GameOver::PlaySound)
       .Field("_record", &GameOver::_record)
+      .Field("GuiButtonsFTU", &GameOver::GuiButtonsFTU)
       .Field("_gachap", &GameOver::_gachap)
       .Field("_shareBtn", &GameOver::_shareBtn)
       .Field("_moreGamesBtn", &GameOver::_moreGamesBtn)

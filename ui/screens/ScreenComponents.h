@@ -6,7 +6,8 @@
 //   IGM: "cheatsBtn"
 //   MainMenu: "playSound", "guiButtonsFTU", "_gachap", "gachaShine", "secondLine"
 //   NewRecord: "pandaGong", "timeToGameOver"
-//   GameOver: "PandaPeeking", "PandaGong", "TipText", "TipTextAnimator", "PlaySound", "_record", "_gachap",
+//   GameOver: "PandaPeeking", "PandaGong", "TipText", "TipTextAnimator", "PlaySound", "_record", "GuiButtonsFTU",
+//     "_gachap",
 //     "_shareBtn", "_moreGamesBtn", "_newCoins", "GachaShine"
 // and the canvas pop-ups:
 //   PopUp (no fields)

@@ -1,6 +1,6 @@
 """Plays the game headless from outside with a script: main screen, play, start, pause and resume
 through the countdown, a hit that ends the run, game over, retry. Checks the order of what the trace
-reports and that the run's coins reached the save file."""
+reports, that the run's coins reached the save file, and that the record survives a restart."""
 import json
 import os
 import subprocess
@@ -38,7 +38,19 @@ def main(morvo, script):
         assert ends[-1]["balance"] == sum(e["earned"] for e in ends), ends
         waves = [e for e in events if e["event"] == "wave_laid"]
         assert waves and waves[0]["formation"] == "0001000", waves[:1]
-        assert os.path.getsize(os.path.join(data, "SaveData.bin")) > 0
+        save = os.path.join(data, "SaveData.bin")
+        saved = open(save, "rb").read()
+        assert saved
+        # A new launch loads that record; going to the background on the main screen writes it back,
+        # with the same values.
+        before = os.stat(save).st_mtime_ns
+        pause = os.path.join(tmp, "pause.txt")
+        with open(pause, "w") as f:
+            f.write("100 app-pause\n101 app-resume\n")
+        subprocess.run([morvo, "--headless", "--frames", "110", "--script", pause, "--data-dir", data],
+                       check=True, timeout=120)
+        assert os.stat(save).st_mtime_ns != before, "the pause did not save"
+        assert open(save, "rb").read() == saved, "the record changed across a restart"
     print("full loop: ok")
 
 

@@ -8,7 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "game/audio/SoundManager.h"
 #include "game/frame/Utils.h"
-#include "game/waves/ObjectTree.h"
+#include "game/frame/ExtensionMethods.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ engine::Rigidbody2D* Rock::body() const { return gameObject().GetComponent<engin
 engine::Collider2D* Rock::collider() const { return gameObject().GetComponent<engine::Collider2D>(); }
 
 void Rock::SetOwnLook(bool enabled) {
-  ObjectTree::SetRenderersEnabled(gameObject(), enabled, false);
-  ObjectTree::SetCollidersEnabled(gameObject(), enabled, false);
+  ExtensionMethods::ToggleRenderer(transform(), enabled, false);
+  ExtensionMethods::ToggleCollider(transform(), enabled, false);
 }
 
 void Rock::Set(engine::Vec2 position, float speedY) {
@@ -63,25 +63,25 @@ void Rock::Set(engine::Vec2 position, float speedY) {
   if (anim) anim->setEnabled(true);
   transform().setEulerAngles({0, 0, 0});
   if (anim) anim->SetBool(kExplode, false);
-  ObjectTree::SetVelocity(gameObject(), normalVelocity, true);
-  ObjectTree::SetRenderersEnabled(gameObject(), true, true);
-  ObjectTree::SetCollidersEnabled(gameObject(), true, true);
+  ExtensionMethods::SetVelocity(transform(), normalVelocity, true);
+  ExtensionMethods::ToggleRenderer(transform(), true, true);
+  ExtensionMethods::ToggleCollider(transform(), true, true);
   pandaContactDecided_ = false;
 }
 
 void Rock::Reset() {
   transform().setPosition(Utils::resetPosition);
-  ObjectTree::SetVelocity(gameObject(), {0, 0}, true);
+  ExtensionMethods::SetVelocity(transform(), {0, 0}, true);
   if (anim) anim->SetBool(kExplode, false);
-  ObjectTree::SetRenderersEnabled(gameObject(), false, true);
-  ObjectTree::SetCollidersEnabled(gameObject(), false, true);
+  ExtensionMethods::ToggleRenderer(transform(), false, true);
+  ExtensionMethods::ToggleCollider(transform(), false, true);
   if (anim) anim->setEnabled(false);
 }
 
 void Rock::Explode(bool useSound, float verticalForce) {
   if (anim) anim->SetBool(kExplode, true);
   if (engine::Rigidbody2D* b = body()) b->setIsKinematic(true);
-  ObjectTree::SetVelocity(gameObject(), normalVelocity, true);
+  ExtensionMethods::SetVelocity(transform(), normalVelocity, true);
   SetOwnLook(false);
   DisableAnimationCollisions();
   if (useSound && SoundManager::Instance) SoundManager::Instance->Play(SoundGroupId::ROCK_DESTROYED);
@@ -101,14 +101,14 @@ void Rock::ThrowPieces(float verticalForce) {
 void Rock::Freeze() {
   if (engine::Rigidbody2D* b = body()) beforeFreezeVelocity = b->velocity();
   if (anim) anim->setEnabled(false);
-  ObjectTree::SetVelocity(gameObject(), {0, 0}, true);
+  ExtensionMethods::SetVelocity(transform(), {0, 0}, true);
   for (engine::GameObject* piece : subRocks)
     if (engine::Rigidbody2D* b = BodyOf(piece)) b->Sleep();
 }
 
 void Rock::Unfreeze() {
   if (anim) anim->setEnabled(true);
-  ObjectTree::SetVelocity(gameObject(), beforeFreezeVelocity, true);
+  ExtensionMethods::SetVelocity(transform(), beforeFreezeVelocity, true);
   RotateSubRocks(true);
 }
 
@@ -151,7 +151,7 @@ void Rock::AddForceX(float force) {
 
 void Rock::DisableAnimationCollisions() {
   for (engine::Transform* child : transform().children())
-    ObjectTree::SetCollidersEnabled(child->gameObject(), false, false);
+    ExtensionMethods::ToggleCollider(*child, false, false);
 }
 
 void Rock::DisableAnim() {
@@ -166,7 +166,7 @@ engine::Vec2 Rock::velocity() const {
   return b ? b->velocity() : engine::Vec2{};
 }
 
-void Rock::setVelocity(engine::Vec2 v) { ObjectTree::SetVelocity(gameObject(), v, true); }
+void Rock::setVelocity(engine::Vec2 v) { ExtensionMethods::SetVelocity(transform(), v, true); }
 
 engine::Vec3 Rock::size() const {
   engine::Vec3 min, max;

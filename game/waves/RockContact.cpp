@@ -13,7 +13,7 @@
 #include "game/frame/GameEventsManager.h"
 #include "game/hero/PandaBehaviour.h"
 #include "game/score/ScoreManager.h"
-#include "game/waves/ObjectTree.h"
+#include "game/frame/ExtensionMethods.h"
 #include "game/waves/Rock.h"
 #include "game/waves/RocksController.h"
 #include "online/ads/DeathAd.h"
@@ -65,7 +65,7 @@ void Rock::OnPandaContact(PandaBehaviour& panda, const engine::Contact2D& contac
       // Without the spin the contact gave it: it falls on straight through.
       b->setAngularVelocity(0);
     }
-    ObjectTree::SetCollidersEnabled(gameObject(), false, false);
+    ExtensionMethods::ToggleCollider(transform(), false, false);
     TraceHit("pass_through", score);
     return;
   }
@@ -91,7 +91,7 @@ void Rock::OnPandaContact(PandaBehaviour& panda, const engine::Contact2D& contac
   }
   const engine::Vec2 point = contact.pointCount > 0 ? contact.points[0] : position().xy();
   panda.TriggerHitSpark({point.x, point.y, position().z});
-  ObjectTree::SetCollidersEnabled(gameObject(), false, false);
+  ExtensionMethods::ToggleCollider(transform(), false, false);
   TraceHit("run_end", score);
   if (GameEventsManager::Instance) GameEventsManager::Instance->OnGameEnd();
 }
@@ -110,7 +110,7 @@ void Rock::DropCoin() {
   }
   // CoinPowerUp.Quitar(true): it removes itself after a while and is never pooled.
   copy->SendMessage("Quitar", engine::MethodArg::Int(1));
-  ObjectTree::SetCollidersEnabled(*copy, true, false);
-  ObjectTree::SetRenderersEnabled(*copy, true, false);
+  ExtensionMethods::ToggleCollider(copy->transform(), true, false);
+  ExtensionMethods::ToggleRenderer(copy->transform(), true, false);
   if (auto* b = copy->GetComponent<engine::Rigidbody2D>()) b->setVelocity({0, -kCoinFallSpeed});
 }

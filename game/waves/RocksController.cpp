@@ -16,7 +16,7 @@
 #include "game/waves/EasterEggsManager.h"
 #include "game/waves/ExoticManager.h"
 #include "game/waves/FormationDescription.h"
-#include "game/waves/ObjectTree.h"
+#include "game/frame/ExtensionMethods.h"
 #include "game/waves/RivalController.h"
 #include "game/waves/Rock.h"
 #include "game/waves/RockFactory.h"
@@ -158,7 +158,7 @@ void RocksController::AddObjectAboveWave(RockFormation* formation, engine::Trans
   if (!rock) return;
   const engine::Vec3 at = rock->position();
   object->setPosition({offsetX, at.y + rock->size().y + offsetY, at.z});
-  ObjectTree::SetVelocity(object->gameObject(), rock->velocity(), true);
+  ExtensionMethods::SetVelocity(*object, rock->velocity(), true);
   if (hasCollider)
     if (auto* collider = object->gameObject().GetComponent<engine::Collider2D>()) collider->setEnabled(true);
 }

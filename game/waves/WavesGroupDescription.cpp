@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/config/Config.h"
 #include "game/config/JsonManager.h"
+#include "game/frame/ExtensionMethods.h"
 #include "game/frame/catchUtil.h"
 
 namespace {
@@ -16,17 +17,6 @@ using Difficulty = WavesGroupDescription::Difficulty;
 constexpr int kDifficultyCount = 3;
 
 constexpr int Index(Difficulty difficulty) { return static_cast<int>(difficulty); }
-
-// In place, every order equally likely: from the end, swap each slot with one drawn at or before it.
-template <class T>
-void Shuffle(std::vector<T>& list) {
-  int n = static_cast<int>(list.size());
-  while (n > 1) {
-    const int k = engine::Random::Range(0, n);
-    --n;
-    std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
-  }
-}
 
 // A row's count as a part size; a negative balance value counts as an empty part.
 int PartSize(int value) {
@@ -168,7 +158,7 @@ const FormationDescription* WavesGroupDescription::GetRandomFrom(SuccessorTable&
 
 const FormationDescription* WavesGroupDescription::PickFormationBasedOnPandaPos(FormationList& successors) {
   if (successors.empty()) return nullptr;
-  Shuffle(successors);
+  ExtensionMethods::Shuffle(successors);
   for (const FormationDescription* candidate : successors) {
     if (lastFormation->IsEasyCompatibleWith(*candidate)) return candidate;
   }

@@ -7,6 +7,8 @@
 #include "game/frame/GoalCollision.h"
 #include "game/frame/IntroLoad.h"
 #include "game/frame/MainGame.h"
+#include "game/frame/SceneHelpers.h"
+#include "game/frame/catchUi.h"
 #include "game/frame/TouchInput.h"
 
 void RegisterFrameComponents() {
@@ -20,4 +22,6 @@ void RegisterFrameComponents() {
   ComponentRegistry::Register<GoalCollision>("GoalCollision");
   ComponentRegistry::Register<Config>("Config");
   ComponentRegistry::Register<JsonManager>("JsonManager");
+  RegisterSceneHelperComponents();
+  catchUi::Register();
 }

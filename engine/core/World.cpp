@@ -28,7 +28,6 @@ bool World::ExecutesBefore(const Component* a, const Component* b) {
                                                   : a->sequence_ < b->sequence_;
 }
 
-
 World::World() {
   if (!current_) current_ = this;
 }
@@ -79,9 +78,7 @@ int World::ExecutionOrderOf(const std::string& typeName) const {
   return it == executionOrders_.end() ? 0 : it->second;
 }
 
-std::string World::TypeNameOf(const Component& component) const {
-  return ComponentRegistry::NameOf(typeid(component));
-}
+std::string World::TypeNameOf(const Component& component) const { return ComponentRegistry::NameOf(typeid(component)); }
 
 void World::OnComponentAdded(Component& component) {
   component.executionOrder_ = ExecutionOrderOf(component.typeName_);
@@ -141,10 +138,7 @@ void World::Deactivate(GameObject& object) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       routines_.StopAll(c);
-      if (c.enabledNotified_) {
-        c.enabledNotified_ = false;
-        c.OnDisabled();
-      }
+      NotifyDisabled(c);
     }
   });
 }
@@ -190,21 +184,28 @@ void World::UnloadScene(int sceneId) {
   if (walking_ == 0) SweepDestroyed();
 }
 
+void World::NotifyDisabled(Component& c) {
+  if (!c.enabledNotified_) return;
+  c.enabledNotified_ = false;
+  c.OnDisabled();
+}
+
+// A component's last calls: its routines and delayed calls stop, then OnDisabled and OnDestroyed.
+void World::End(Component& c) {
+  if (c.destroyed_) return;
+  routines_.StopAll(c);
+  delayedCalls_.CancelAll(c);
+  NotifyDisabled(c);
+  c.destroyed_ = true;
+  if (c.created_) c.OnDestroyed();
+}
+
 void World::DestroyNow(GameObject& object) {
   if (object.destroyed_) return;
   VisitTree(object, [this](GameObject& o) {
     o.destroyed_ = true;
     for (size_t i = 0; i < o.components_.size(); ++i) {
-      Component& c = *o.components_[i];
-      if (c.destroyed_) continue;
-      routines_.StopAll(c);
-      delayedCalls_.CancelAll(c);
-      if (c.enabledNotified_) {
-        c.enabledNotified_ = false;
-        c.OnDisabled();
-      }
-      c.destroyed_ = true;
-      if (c.created_) c.OnDestroyed();
+      End(*o.components_[i]);
     }
   });
   if (Transform* parent = object.transform_.parent()) {
@@ -217,14 +218,7 @@ void World::DestroyNow(GameObject& object) {
 void World::SweepDestroyed() {
   for (Component* c : componentsToDestroy_) {
     if (c->destroyed_) continue;
-    routines_.StopAll(*c);
-    delayedCalls_.CancelAll(*c);
-    if (c->enabledNotified_) {
-      c->enabledNotified_ = false;
-      c->OnDisabled();
-    }
-    c->destroyed_ = true;
-    if (c->created_) c->OnDestroyed();
+    End(*c);
     orderedDirty_ = true;
   }
   componentsToDestroy_.clear();

@@ -96,6 +96,8 @@ class World {
   void RunSystems(FramePhase phase, float dt);
   void SweepDestroyed();
   void DestroyNow(GameObject& object);
+  void End(Component& component);
+  void NotifyDisabled(Component& component);
 
   static World* current_;
   std::vector<std::unique_ptr<GameObject>> objects_;

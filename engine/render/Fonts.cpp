@@ -93,21 +93,9 @@ std::shared_ptr<TextImage> Fonts::Render(std::string_view utf8, int pixelSize, b
   TTF_Font* font = FontFor(pixelSize, bold);
   if (!font) return nullptr;
   const std::string text(utf8);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) return nullptr;
   auto result = std::make_shared<TextImage>();
-  result->image.width = rgba->w;
-  result->image.height = rgba->h;
-  result->image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4,
-                result->image.pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
+  result->image = ImageFromSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (result->image.empty()) return nullptr;
   s.cache.emplace_front(std::move(key), result);
   if (s.cache.size() > kCacheLimit) s.cache.pop_back();
   return result;

@@ -69,7 +69,8 @@ Image Render(RsvgHandle* handle, double scale, const std::string& what) {
     for (int x = 0; x < image.width; ++x) {
       const std::uint32_t px = row[x];
       const unsigned a = px >> 24, r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
-      std::uint8_t* out = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+      std::uint8_t* out =
+          &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
       if (a == 0) {
         out[0] = out[1] = out[2] = out[3] = 0;
       } else {
@@ -94,7 +95,9 @@ SvgHandle OpenFile(const std::string& path) {
   return SvgHandle(h);
 }
 
-Image FromSurface(SDL_Surface* loaded) {
+}  // namespace
+
+Image ImageFromSurface(SDL_Surface* loaded) {
   Image image;
   if (!loaded) return image;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -111,8 +114,6 @@ Image FromSurface(SDL_Surface* loaded) {
   SDL_FreeSurface(rgba);
   return image;
 }
-
-}  // namespace
 
 Image RasterizeSvgFile(const std::string& path, double scale) {
   SvgHandle h = OpenFile(path);
@@ -135,7 +136,7 @@ bool SvgSize(const std::string& path, double& width, double& height) {
   return h && IntrinsicSize(h.get(), width, height);
 }
 
-Image LoadImageFile(const std::string& path) { return FromSurface(IMG_Load(path.c_str())); }
+Image LoadImageFile(const std::string& path) { return ImageFromSurface(IMG_Load(path.c_str())); }
 
 bool SavePng(const Image& image, const std::string& path) {
   if (image.empty()) return false;

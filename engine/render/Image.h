@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // CPU pixels, RGBA 8-bit, straight (not premultiplied) alpha, rows top to bottom.
@@ -21,6 +23,8 @@ Image RasterizeSvgData(const std::string& svg, double scale);
 // The intrinsic size of an SVG in CSS pixels; false when it cannot be read.
 bool SvgSize(const std::string& path, double& width, double& height);
 Image LoadImageFile(const std::string& path);
+// The pixels of an SDL surface as RGBA; frees the surface. Empty image for a null surface.
+Image ImageFromSurface(SDL_Surface* surface);
 bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace engine

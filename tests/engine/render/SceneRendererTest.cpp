@@ -1,13 +1,12 @@
-#include "engine/render/SceneRenderer.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GpuTexture.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/SoftwareScreen.h"
 
 namespace engine {
 namespace {
@@ -17,22 +16,14 @@ class SceneRendererTest : public testing::Test {
  protected:
   void SetUp() override {
     SortingLayers::Set({"Back", "Default", "Front"});
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-    GpuTexture::RendererCreated(renderer_);
+    ASSERT_NE(screen_.renderer(), nullptr);
     world_ = std::make_unique<World>();
     GameObject& cam = world_->CreateObject("Camera");
     cam.transform().setLocalPosition({0, 0, -10});
     camera_ = &cam.AddComponent<Camera>();
     camera_->backgroundColor = {0, 0, 0, 1};
   }
-  void TearDown() override {
-    world_.reset();  // frees the sprites' textures while their renderer lives
-    SDL_DestroyRenderer(renderer_);
-    GpuTexture::RendererDestroyed();
-    SDL_FreeSurface(surface_);
-  }
+  void TearDown() override { world_.reset(); }  // frees the sprites' textures while their renderer lives
 
   static std::shared_ptr<Sprite> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w = 100, int h = 100) {
     Image image;
@@ -60,15 +51,13 @@ class SceneRendererTest : public testing::Test {
 
   // The colour at a screen pixel (y up from the bottom, as the game measures).
   SDL_Color At(int x, int yUp) {
-    SceneRenderer::Draw(*world_, renderer_, {540, 960});
-    const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + (959 - yUp) * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    screen_.Draw(*world_);
+    return screen_.At(x, yUp);
   }
 
+  SoftwareScreen screen_;
   std::unique_ptr<World> world_;
   Camera* camera_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 TEST_F(SceneRendererTest, LaterSortingLayerAndHigherOrderDrawOnTop) {
